@@ -47,13 +47,30 @@ TEST(SafeArgument, OnlyWhatCannotBeAnythingButOneArgument) {
 
 TEST(WebAddress, OnlyHttpWithAHost) {
   for (const char* text : {"http://a.example", "HTTPS://A.example/x?y#z", "http://127.0.0.1:8080/",
-                           "http://user@a.example/", "http://[::1]/"}) {
+                           "http://user:word@a.example:80/", "http://[::1]/", "http://[::1]:80"}) {
     EXPECT_TRUE(IsWebAddress(text)) << text;
   }
-  for (const char* text :
-       {"", "http", "http://", "https:///x", "http://?x", "http:a.example", "httpx://a.example",
-        "ftp://a.example", "file://a", "javascript:http://a", " http://a.example", "http://a.example/ x",
-        "http://a\"", "http://a\r\n", "http\xC5\xBF://a.example" /* long s */}) {
+  for (const char* text : {"",
+                           "http",
+                           "http://",
+                           "https:///x",
+                           "http://?x",
+                           "http:a.example",
+                           "http://file:///x",
+                           "http://javascript:alert(1)",
+                           "http://:80",
+                           "http://a:",
+                           "http://u@",
+                           "http://[::1",
+                           "httpx://a.example",
+                           "ftp://a.example",
+                           "file://a",
+                           "javascript:http://a",
+                           " http://a.example",
+                           "http://a.example/ x",
+                           "http://a\"",
+                           "http://a\r\n",
+                           "http\xC5\xBF://a.example" /* long s */}) {
     EXPECT_FALSE(IsWebAddress(text)) << text;
   }
 }
